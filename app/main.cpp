@@ -11,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dawnset.Dawnset")); // matches the menu entry
     const std::unique_ptr<dawnset::PortWriter> port = dawnset::OpenSystemPortWriter(888, std::cerr);
     dawnset::SystemClock clock;
     QtMessageBoxes messages;
