@@ -9,8 +9,10 @@ PREFIX         ?= $(HOME)/.local
 RUN_PACKAGES  = g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-wine fonts-liberation
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev xvfb xauth openbox faketime libfaketime xdotool x11-utils \
                 desktop-file-utils
+BENCH_PACKAGES = $(RUN_PACKAGES) libbenchmark-dev xvfb openbox python3
+FUZZ_PACKAGES  = $(RUN_PACKAGES) clang-14 libclang-rt-14-dev llvm-14
 
-.PHONY: all run test build deps test-deps clean install uninstall
+.PHONY: all run test build deps test-deps clean install uninstall bench fuzz
 
 all: build
 
@@ -42,4 +44,20 @@ uninstall:
 	scripts/uninstall.sh "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-bench build-fuzz
+
+# Benchmarks: Google Benchmark cases, then start-up, memory and idle CPU against a bare
+# Qt window under Xvfb. Figures only; nothing fails on them.
+bench:
+	@scripts/install-deps.sh $(BENCH_PACKAGES)
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDAWNSET_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target dawnset dawnset_bench bare_window
+	build-bench/bench/dawnset_bench
+	python3 bench/startup_rss.py build-bench
+
+# libFuzzer targets (clang, ASan, UBSan), 60 s each on a scratch copy of fuzz/corpus/.
+fuzz:
+	@scripts/install-deps.sh $(FUZZ_PACKAGES)
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DDAWNSET_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_time_text fuzz_ini_file
+	fuzz/run_fuzzers.sh build-fuzz 60
