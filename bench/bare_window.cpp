@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
     Label(&window, "0", 340, 240)->hide();
     Label(&window, "Curtains' state undetermined", 88, 248);
     Label(&window, "Light should be off", 88, 264);
-    Label(&window, "Dawnset (c) 2026 the Dawnset developers", 88, 288);
+    Label(&window, "Dawnset (c) 2026 the Dawnset team", 88, 288);
     Label(&window, "                    (No over-rides in effect.)", 88, 304);
     Label(&window, "Light On", 32, 336);
     Label(&window, "Open Curtains", 184, 336);

@@ -6,8 +6,8 @@
 namespace texts {
 
 inline const QString ProgramName = QStringLiteral("Dawnset");
-inline const QString TitleLine = QStringLiteral("Dawnset by the Dawnset developers, 2026-12-16");
-inline const QString NoticeLine = QStringLiteral("Dawnset (c) 2026 the Dawnset developers");
+inline const QString TitleLine = QStringLiteral("Dawnset by the Dawnset team, 2026-12-16");
+inline const QString NoticeLine = QStringLiteral("Dawnset (c) 2026 the Dawnset team");
 inline const QString MakerWebAddress = QStringLiteral("https://dawnset.example.org/");
 
 inline const QString LightUndetermined = QStringLiteral("Light's state undetermined");

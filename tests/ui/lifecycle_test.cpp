@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, WithoutASettingsFileTheMessageComesFirstAndNoFileIsLeft)
     EXPECT_FALSE(SaveButtonShown());
     EXPECT_TRUE(Find<QLabel>("laCurTime")->isHidden());
     EXPECT_TRUE(Find<QLabel>("laTxtCurTime")->isHidden());
-    EXPECT_EQ(window->windowTitle(), "Dawnset by the Dawnset developers, 2026-12-16");
+    EXPECT_EQ(window->windowTitle(), "Dawnset by the Dawnset team, 2026-12-16");
     EXPECT_FALSE(QFile::exists(SettingsPath()));
     EXPECT_TRUE(probe().TickTimer()->isActive());
     EXPECT_EQ(probe().TickTimer()->interval(), 54000);
