@@ -1,6 +1,6 @@
 // Start-up, saving and closing.
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,13 +179,17 @@ TEST_F(LifecycleTest, ATickRunsWhileARealMessageBoxIsOpen)
     clock.Set(12, 1, 10);
 
     QString shownWhileOpen;
+    QElapsedTimer waited;
+    waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && Text("Label1") == "8") {
+        if (box == nullptr)
+            return;
+        if (Text("Label1") == "8")
             shownWhileOpen = box->text();
+        if (!shownWhileOpen.isEmpty() || waited.elapsed() > 30000) // never leave the test hanging
             box->accept();
-        }
     });
     poll.start(20);
     QTest::mouseClick(Find<QPushButton>("buDoc"), Qt::LeftButton); // returns when the box is closed
@@ -200,9 +204,12 @@ TEST_F(LifecycleTest, TheRealClosingDialogAsksInTheWindowsOrderAndEscCancels)
     QStringList buttonsLeftToRight;
     QString caption;
     QPushButton* defaultButton = nullptr;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+        if (box == nullptr)
+            return;
+        poll.stop();
         caption = box->windowTitle();
         QList<QAbstractButton*> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
@@ -211,6 +218,7 @@ TEST_F(LifecycleTest, TheRealClosingDialogAsksInTheWindowsOrderAndEscCancels)
         defaultButton = box->defaultButton();
         QTest::keyClick(box, Qt::Key_Escape);
     });
+    poll.start(20);
     EXPECT_EQ(real.ConfirmClose(window.get(), "Q", QPoint(-5, 300)), CloseAnswer::Cancel);
     EXPECT_EQ(caption, "Confirm");
     EXPECT_EQ(buttonsLeftToRight, (QStringList { "&Yes", "&No", "Cancel" }));
